@@ -1,0 +1,16 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Stored fingerprints depend on every rounding: no fused multiply-add, no reordering, no x87 registers.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "86|AMD64")
+  add_compile_options(-msse2 -mfpmath=sse)
+endif()
+
+# -Wpsabi is about wide vectors passed between functions, and the kit's are all inlined.
+set(ZUL_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wdouble-promotion -Werror -Wno-psabi)
