@@ -1,7 +1,7 @@
 # Sourced by the other scripts.
 
-# What a native build of the plug-in and its tests needs.
-native_packages=(g++ cmake ninja-build libgtest-dev libgmock-dev)
+# What a native build of the plug-in, the example host and the tests needs.
+native_packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libsndfile1-dev)
 
 as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi

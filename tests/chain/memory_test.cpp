@@ -12,7 +12,8 @@ TEST(Extractor, OnlyAHopThatUpdatesTheTempoAllocates) {
   for (const char* feature : {"ase_mp7", "sfm_mp7", "beat_module"}) {
     auto module = createModule(feature);
     module->configure(test::kUsualContext, "ln=1");
-    stages[static_cast<size_t>(module->getDescriptor()->stage)].push_back({std::move(module)});
+    auto& stage = stages[static_cast<size_t>(module->getDescriptor()->stage)];
+    stage.push_back({std::move(module)});
   }
   stages[kStageLoudness].push_back({std::make_unique<test::Probe>()});
   CExtractor extractor;

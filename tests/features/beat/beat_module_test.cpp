@@ -60,7 +60,7 @@ TEST(BeatModule, FindsTheTempoOfAClickTrack) {
   for (const size_t bpm : {90u, 120u, 144u}) {
     Beat beat;
     beat.configure(kUsualContext, "loBpm=" + std::to_string(bpm * 2 / 3));
-    const auto histogram = play(beat, clickTrack(21, 60 * 44100 / bpm)).histogram;
+    const auto histogram = play(beat, clickTrack(21, size_t{60} * 44100 / bpm)).histogram;
     const auto peak = std::max_element(histogram.begin(), histogram.end()) - histogram.begin();
     EXPECT_NEAR(double(peak), 60.0 * 44100 / 256 / double(bpm), 1);
     const auto pairs = test::valuesOf(*beat.finish());

@@ -132,8 +132,7 @@ TEST(TempoEstimator, ClusteringNamesTheTempoThatLastedLongest) {
 TEST(SortDescending, GivesTheOrderOfExchangingNeighbours) {
   test::Random random;
   std::vector<float> values(200);
-  for (float& value : values)
-    value = random.sample() > 30000 ? NAN : static_cast<float>(random.sample() / 4000);
+  for (float& value : values) value = random.sample() > 30000 ? NAN : static_cast<float>(random.sample() % 8);
   std::vector<uint32_t> order(values.size() - 5);
   std::iota(order.begin(), order.end(), 0);
 

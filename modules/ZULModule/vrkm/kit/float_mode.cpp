@@ -1,0 +1,47 @@
+#include "float_mode.h"
+
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
+namespace vrkm::kit {
+namespace {
+
+#if defined(__SSE2__)
+
+constexpr uint32_t kDefaultMode = _MM_MASK_MASK;
+constexpr uint32_t kStatusFlags = _MM_EXCEPT_MASK;
+
+uint32_t readMode() { return _mm_getcsr(); }
+void writeMode(uint32_t mode) { _mm_setcsr(mode); }
+
+#elif defined(__aarch64__)
+
+constexpr uint32_t kDefaultMode = 0;
+constexpr uint32_t kStatusFlags = 0;
+
+uint32_t readMode() {
+  uint64_t mode = 0;
+  asm volatile("mrs %0, fpcr" : "=r"(mode));
+  return static_cast<uint32_t>(mode);
+}
+
+void writeMode(uint32_t mode) { asm volatile("msr fpcr, %0" : : "r"(uint64_t{mode})); }
+
+#else
+#error "The kit knows x86 with SSE2, and arm64."
+#endif
+
+bool isDefault(uint32_t mode) { return (mode & ~kStatusFlags) == kDefaultMode; }
+
+}  // namespace
+
+DefaultFloatMode::DefaultFloatMode() : hostMode(readMode()) {
+  if (!isDefault(hostMode)) writeMode(kDefaultMode);
+}
+
+DefaultFloatMode::~DefaultFloatMode() {
+  if (!isDefault(hostMode)) writeMode(hostMode);
+}
+
+}  // namespace vrkm::kit
