@@ -10,6 +10,19 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-ffp-contract=off -fno-fast-math)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "86|AMD64")
   add_compile_options(-msse2 -mfpmath=sse)
+  # 32-bit hosts may call with a stack that is aligned to only 4 bytes.
+  add_compile_options(-mstackrealign -mincoming-stack-boundary=2)
+endif()
+
+# Windows has no C++ runtime of ours to load.
+if(WIN32)
+  add_link_options(-static)
+endif()
+
+if(ZUL_SANITIZERS)
+  add_compile_options(-fsanitize=${ZUL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${ZUL_SANITIZERS})
 endif()
 
 # -Wpsabi is about wide vectors passed between functions, and the kit's are all inlined.

@@ -1,10 +1,15 @@
 #include "guard.h"
 
+#include <exception>
 #include <new>
 
 #include "base_module.h"
 
 namespace zul {
+
+void prepareThreadForExceptions() noexcept {
+  [[maybe_unused]] const volatile int inFlight = std::uncaught_exceptions();
+}
 
 EngineStatus statusOfCurrentException() noexcept {
   try {

@@ -5,6 +5,10 @@
 
 namespace zul {
 
+// The C++ runtime may need memory for a thread's first exception, and ends the process if there is none. This
+// has it take that memory now, before the exception can be about memory.
+void prepareThreadForExceptions() noexcept;
+
 // The status that stands for the exception being handled.
 EngineStatus statusOfCurrentException() noexcept;
 
@@ -12,6 +16,7 @@ EngineStatus statusOfCurrentException() noexcept;
 // Returns kEngineOk if the work came to its end, and otherwise the status for what it raised.
 template <class Work>
 EngineStatus guarded(Work work) noexcept {
+  prepareThreadForExceptions();
   const vrkm::kit::DefaultFloatMode floatMode;
   try {
     work();

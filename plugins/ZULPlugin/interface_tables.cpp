@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ascii.h"
+#include "guard.h"
 #include "identity.h"
 #include "siggen.h"
 #include "workorder.h"
@@ -86,6 +87,7 @@ bool equalButForCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 const void* findInterface(const char* name) {
+  prepareThreadForExceptions();
   if (!name) return nullptr;
   if (equalButForCase(name, "QORAModuleInterface")) return &kBaseTable;
   if (equalButForCase(name, "siggen")) return &kSigGenTable;

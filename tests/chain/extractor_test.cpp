@@ -1,5 +1,6 @@
 #include "extractor.h"
 
+#include "code_paths.h"
 #include "modules.h"
 #include "printed.h"
 #include "signals.h"
@@ -52,6 +53,26 @@ TEST(Extractor, EachStageFeedsTheNext) {
     extractor.processHop(stages, hop);
     EXPECT_EQ(valuesOf(*stages[stage][0].output), valuesOf(expected[stage])) << "stage " << stage;
   }
+}
+
+// A container's codes hide most differences in the last bits, until some other recording shows them.
+TEST(Extractor, EveryPathGivesThePinnedValuesBeforeQuantisation) {
+  auto signal = test::noise(size_t{1323} * 270);
+  for (size_t i = 0; i < signal.size(); ++i) signal[i] /= static_cast<float>(1 + i % 20000);
+  test::onEveryPath([&] {
+    StageTable stages = test::everyFeatureAndLoudness();
+    CExtractor extractor;
+    extractor.init(1323, 2048, 0, 44100, kWindowHamming);
+    std::vector<float> values;
+    for (size_t at = 0; at < signal.size(); at += 1323) {
+      extractor.processHop(stages, {&signal[at], 1323});
+      for (const auto& stage : stages)
+        for (const StageEntry& entry : stage)
+          values.insert(values.end(), entry.output->begin(), entry.output->end());
+    }
+    EXPECT_EQ(values.size(), 270u * (34 + 16 + 26) + 216);
+    EXPECT_EQ(test::digest(values), 0x9664aa081d95e1dcu);
+  });
 }
 
 TEST(Extractor, WithoutAWindowOnlyTheFrameStageRuns) {

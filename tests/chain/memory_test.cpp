@@ -1,5 +1,4 @@
 #include "extractor.h"
-#include "factories.h"
 #include "modules.h"
 #include "signals.h"
 #include "watched_heap.h"
@@ -8,14 +7,7 @@ namespace zul {
 namespace {
 
 TEST(Extractor, OnlyAHopThatUpdatesTheTempoAllocates) {
-  StageTable stages;
-  for (const char* feature : {"ase_mp7", "sfm_mp7", "beat_module"}) {
-    auto module = createModule(feature);
-    module->configure(test::kUsualContext, "ln=1");
-    auto& stage = stages[static_cast<size_t>(module->getDescriptor()->stage)];
-    stage.push_back({std::move(module)});
-  }
-  stages[kStageLoudness].push_back({std::make_unique<test::Probe>()});
+  StageTable stages = test::everyFeatureAndLoudness();
   CExtractor extractor;
   extractor.init(1323, 2048, 0, 44100, kWindowHamming);
   const auto hop = test::vectorOf(test::noise(1323));

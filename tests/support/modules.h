@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base_module.h"
+#include "factories.h"
+#include "stage_table.h"
 #include "vectors.h"
 
 namespace test {
@@ -46,5 +47,18 @@ class Probe : public zul::CBaseModule<float> {
  private:
   vrkm::HeapVector<float> seen;
 };
+
+// For frames of the usual size.
+inline zul::StageTable everyFeatureAndLoudness() {
+  zul::StageTable stages;
+  for (const char* feature : {"ase_mp7", "sfm_mp7", "beat_module"}) {
+    auto module = zul::createModule(feature);
+    module->configure(kUsualContext, "ln=1slow=1");
+    auto& stage = stages[static_cast<size_t>(module->getDescriptor()->stage)];
+    stage.push_back({std::move(module)});
+  }
+  stages[zul::kStageLoudness].push_back({std::make_unique<Probe>()});
+  return stages;
+}
 
 }  // namespace test

@@ -1,5 +1,7 @@
 #include "watched_heap.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -10,7 +12,15 @@ constinit WatchedHeap heap;
 
 namespace {
 
-// Lies right in front of each block.
+#ifdef _WIN32
+void* allocateAligned(size_t size, size_t alignment) { return _aligned_malloc(size, alignment); }
+void releaseAligned(void* block) { _aligned_free(block); }
+#else
+void* allocateAligned(size_t size, size_t alignment) { return memalign(alignment, size); }
+void releaseAligned(void* block) { std::free(block); }
+#endif
+
+// Lies right in front of each block. Nothing lies behind one, so the address sanitizer still sees an overrun.
 struct Header {
   void* start;
   size_t size;
@@ -22,11 +32,10 @@ void* tryAllocate(size_t size, std::align_val_t alignment) {
   const uint64_t attempt = heap.allocations++;
   if ((attempt >= heap.failFrom && attempt < heap.failUntil) || size > heap.largestBlock) return nullptr;
 
-  const auto step = static_cast<size_t>(alignment);
-  void* start = std::malloc(step + sizeof(Header) + size);
+  const size_t front = std::max(static_cast<size_t>(alignment), sizeof(Header));
+  void* start = allocateAligned(front + size, front);
   if (!start) return nullptr;
-  char* earliest = static_cast<char*>(start) + sizeof(Header);
-  void* block = earliest + (step - reinterpret_cast<uintptr_t>(earliest) % step);
+  void* block = static_cast<char*>(start) + front;
   static_cast<Header*>(block)[-1] = {start, size};
   heap.bytesInUse += size;
   heap.peakBytes = std::max(heap.peakBytes, heap.bytesInUse);
@@ -42,7 +51,7 @@ void release(void* block) {
   if (!block) return;
   const Header header = static_cast<Header*>(block)[-1];
   heap.bytesInUse -= header.size;
-  std::free(header.start);
+  releaseAligned(header.start);
 }
 
 }  // namespace
