@@ -87,7 +87,10 @@ TEST(SpectralFlatness, BandsWithoutValuesOrPowerAreFlat) {
 }
 
 TEST(SpectralFlatness, AZeroCountsAsAFixedTerm) {
-  EXPECT_FLOAT_EQ(geometricMean(vectorOf({0, 1})), static_cast<float>(std::exp(-4.81648016 / 2)));
+  Flatness flatness;
+  flatness.configure(kUsualContext, "lf=0uf=50nb=1");
+  EXPECT_FLOAT_EQ((*flatness.process(vectorOf({0, 1})))[0],
+                  static_cast<float>(std::exp(-4.81648016 / 2) / 0.5));
 }
 
 TEST(SpectralFlatness, WarnsOfAFirstBandOfOneBin) {

@@ -1,9 +1,8 @@
 #include "spectral_flatness.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <limits>
+#include <span>
 
 #include "code_path.h"
 #include "diagnostics.h"
@@ -34,28 +33,45 @@ uint32_t nearestBinOf(float frequency, float binWidth) {
   return static_cast<uint32_t>(bin);
 }
 
-// Logarithmic bands average their bins in groups of 2^shift: of 2 from band 8 on, doubling every four bands.
-uint32_t groupShiftOf(uint32_t band) {
-  constexpr uint32_t kLargerThanAnyBand = 34;
-  return band < 8 ? 0 : std::min(band / 4 - 1, kLargerThanAnyBand);
+// Logarithmic bands average their bins in groups: of 2 from band 8 on, doubling every four bands.
+uint64_t groupSizeOf(uint32_t band) {
+  constexpr uint32_t kDoublingsBeyondAnyBand = 34;
+  return band < 8 ? 1 : uint64_t{1} << std::min(band / 4 - 1, kDoublingsBeyondAnyBand);
 }
 
-float flatnessOf(const BaseVector<float>& values) {
-  if (values.size == 0) return 1;
-  const float arithmetic = toFloat(wide(vrkm::sumValues(values)) / values.size);
-  const float geometric = geometricMean(values);
-  if (geometric < arithmetic && arithmetic >= std::numeric_limits<float>::min())
-    return toFloat(wide(geometric) / wide(arithmetic));
-  return 1;
+uint32_t saturated(uint64_t count) { return static_cast<uint32_t>(std::min<uint64_t>(count, UINT32_MAX)); }
+
+// The group size is a power of two. If the compiler knows it, the loop vectorises.
+template <uint32_t KnownSize = 0>
+void averageGroups(const float* bins, uint32_t groupSize, std::span<float> means) {
+  const uint32_t size = KnownSize != 0 ? KnownSize : groupSize;
+  for (size_t k = 0; k < means.size(); ++k)
+    means[k] = vrkm::sumValues({bins + k * size, size}) / static_cast<float>(size);
+}
+
+// For finite values that are not negative. In two loops, since a choice around the logarithm would not
+// vectorise.
+void takeLogarithms(std::span<const float> values, std::span<float> logarithms) {
+  vrkm::kit::forEachIndex(values.size(),
+                          [=](size_t i) { logarithms[i] = toFloat(math::logOfNormal(wide(values[i]))); });
+  vrkm::kit::forEachIndex(values.size(), [=](size_t i) {
+    const float logarithm = logarithms[i];
+    logarithms[i] = values[i] == 0 ? kLogOfZero : logarithm;
+  });
+}
+
+float arithmeticMean(const BaseVector<float>& values) {
+  return toFloat(wide(vrkm::sumValues(values)) / values.size);
+}
+
+float geometricMean(float meanLogarithm) { return toFloat(math::exp(wide(meanLogarithm))); }
+
+float flatnessOf(float arithmetic, float geometric) {
+  const bool isUneven = geometric < arithmetic && arithmetic >= std::numeric_limits<float>::min();
+  return isUneven ? toFloat(wide(geometric) / wide(arithmetic)) : 1;
 }
 
 }  // namespace
-
-float geometricMean(const BaseVector<float>& values) {
-  float logSum = 0;
-  for (const float value : values) logSum += value == 0 ? kLogOfZero : toFloat(math::logOfNormal(wide(value)));
-  return toFloat(math::exp(wide(toFloat(wide(logSum) / values.size))));
-}
 
 template <class T>
 int32_t CSpectralFlatnessMP7<T>::configure(const ModuleContext& context, std::string_view params) {
@@ -70,11 +86,11 @@ int32_t CSpectralFlatnessMP7<T>::configure(const ModuleContext& context, std::st
   bandBins.resize(output.size, kBandColumns);
   if (ln != 0) {
     setLogBands(binWidthOf(context));
-    groupMeans.resize(binCountOf(context) / 2);
   } else {
     readUpperFrequency(context, text);
     setLinearBands();
   }
+  layOutValues(binCountOf(context));
   return nb;
 }
 
@@ -124,37 +140,60 @@ void CSpectralFlatnessMP7<T>::setLogBands(float binWidth) {
     printLine(stderr, "Resolution of log-scaling to small");
 }
 
+// A band without a whole group has no values, and stays flat. One that reaches beyond the spectrum gets no room
+// for its values, since it fails every hop before it has any.
+template <class T>
+void CSpectralFlatnessMP7<T>::layOutValues(uint32_t spectrumSize) {
+  vrkm::fillValues(1, output);
+  uint64_t total = 0;
+  for (uint32_t index = 0; index < bandBins.rows; ++index) {
+    const uint32_t first = bandBins.row(index)[kFirstBin];
+    const uint32_t width = bandBins.row(index)[kLastBin] - first + 1;
+    const uint64_t groupSize = ln != 0 ? groupSizeOf(index) : 1;
+    const uint64_t groups = (width + groupSize / 2) / groupSize;
+    if (groups == 0) continue;
+
+    bands.push_back({.index = index,
+                     .firstBin = first,
+                     .binCount = saturated(groups * groupSize),
+                     .groupSize = saturated(groupSize),
+                     .firstValue = saturated(total),
+                     .valueCount = saturated(groups)});
+    if (first + groups * groupSize > spectrumSize) break;
+    total += groups;
+  }
+  values.resize(saturated(total));
+  logarithms.resize(values.size);
+}
+
 template <class T>
 std::string CSpectralFlatnessMP7<T>::getParams() const {
   return "lf=" + formatReal(lf) + " uf=" + formatReal(uf) + " nb=" + std::to_string(nb) +
          " rs=" + std::to_string(rs) + " ln=" + std::to_string(ln);
 }
 
+// Step by step for all bands together: band by band, the processor would mostly wait for its last result.
 template <class T>
 const BaseVector<T>* CSpectralFlatnessMP7<T>::process(const BaseVector<T>& power) {
-  for (uint32_t band = 0; band < output.size; ++band) output[band] = flatnessOf(valuesOfBand(band, power));
+  for (const Band& band : bands) collectValues(band, power);
+  takeLogarithms(values, logarithms);
+  for (Band& band : bands) {
+    band.mean = arithmeticMean({values, band.firstValue, band.valueCount});
+    band.meanLogarithm = arithmeticMean({logarithms, band.firstValue, band.valueCount});
+  }
+  for (const Band& band : bands) output[band.index] = flatnessOf(band.mean, geometricMean(band.meanLogarithm));
   return &output;
 }
 
 template <class T>
-BaseVector<T> CSpectralFlatnessMP7<T>::valuesOfBand(uint32_t band, const BaseVector<T>& power) {
-  const uint32_t first = bandBins.row(band)[kFirstBin];
-  const uint32_t width = bandBins.row(band)[kLastBin] - first + 1;
-  const uint32_t shift = ln != 0 ? groupShiftOf(band) : 0;
-  const uint64_t groupSize = uint64_t{1} << shift;
-  const uint64_t groups = (width + groupSize / 2) >> shift;
-  if (groups == 0) return {};
-
-  const auto bins =
-      power.subVector(first, static_cast<uint32_t>(std::min<uint64_t>(groups << shift, UINT32_MAX)));
-  if (groupSize == 1) return bins;
-
-  auto means = groupMeans.subVector(0, static_cast<uint32_t>(groups));
-  for (uint32_t k = 0; k < means.size; ++k) {
-    const BaseVector<T> group(bins, k << shift, static_cast<uint32_t>(groupSize));
-    means[k] = toFloat(wide(vrkm::sumValues(group)) / group.size);
+void CSpectralFlatnessMP7<T>::collectValues(const Band& band, const BaseVector<T>& power) {
+  const auto bins = power.subVector(band.firstBin, band.binCount);
+  BaseVector<T> target(values, band.firstValue, band.valueCount);
+  switch (band.groupSize) {
+    case 1: target = bins; break;
+    case 2: averageGroups<2>(bins.data, 2, target); break;
+    default: averageGroups(bins.data, band.groupSize, target);
   }
-  return means;
 }
 
 template <class T>

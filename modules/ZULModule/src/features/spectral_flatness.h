@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "base_module.h"
 #include "parameter_text.h"
@@ -21,12 +21,21 @@ class CSpectralFlatnessMP7 : public CBaseModule<T> {
   const ModuleDescriptor* getDescriptor() const override { return &kDescriptor; }
 
  private:
+  // A band that has values: its bins, or the means of groups of them.
+  struct Band {
+    uint32_t index;
+    uint32_t firstBin, binCount, groupSize;
+    uint32_t firstValue, valueCount;  // its part of `values` and `logarithms`
+    float mean = 0, meanLogarithm = 0;
+  };
+
   void readLowerFrequency(const ModuleContext& context, const ParameterText& text);
   void readUpperFrequency(const ModuleContext& context, const ParameterText& text);
   void setLinearBands();
   void setLogBands(float binWidth);
+  void layOutValues(uint32_t spectrumSize);
 
-  BaseVector<T> valuesOfBand(uint32_t band, const BaseVector<T>& power);
+  void collectValues(const Band& band, const BaseVector<T>& power);
 
   float lf = 0;  // Hz
   float uf = 0;  // Hz; linear bands only
@@ -37,12 +46,11 @@ class CSpectralFlatnessMP7 : public CBaseModule<T> {
   HeapVector<T> output;
   HeapMatrix<unsigned int> bandBins;  // the first and the last bin of each band
   int32_t ln = 0;                     // not 0 for logarithmic bands
-  HeapVector<T> groupMeans;
+
+  std::vector<Band> bands;
+  HeapVector<T> values, logarithms;  // of all bands, one after the other
 };
 
 extern template class CSpectralFlatnessMP7<float>;
-
-// For finite values that are not negative. A zero counts as a fixed small number.
-float geometricMean(const BaseVector<float>& values);
 
 }  // namespace zul

@@ -12,6 +12,10 @@
 namespace vrkm::kit {
 namespace {
 
+struct Point {
+  float re, im;
+};
+
 // Complex numbers, one in each lane.
 template <size_t Lanes>
 struct Points {
@@ -19,10 +23,15 @@ struct Points {
 
   KIT_INLINE Points operator+(Points b) const { return {re + b.re, im + b.im}; }
   KIT_INLINE Points operator-(Points b) const { return {re - b.re, im - b.im}; }
-  KIT_INLINE Points operator*(Points b) const { return {re * b.re - im * b.im, re * b.im + im * b.re}; }
   KIT_INLINE Points plusI(Points b) const { return {re - b.im, im + b.re}; }
   KIT_INLINE Points minusI(Points b) const { return {re + b.im, im - b.re}; }
   KIT_INLINE Points mirrored() const { return {reverse(re), -reverse(im)}; }  // conjugates, last lane first
+
+  // By Points, or all lanes by one Point.
+  template <class Factor>
+  KIT_INLINE Points operator*(Factor b) const {
+    return {re * b.re - im * b.im, re * b.im + im * b.re};
+  }
 };
 
 // Complex numbers in memory: all real parts, then all imaginary parts.
@@ -38,10 +47,7 @@ struct Planes {
     return {load<Lanes>(re + i), load<Lanes>(im + i)};
   }
 
-  template <size_t Lanes>
-  KIT_INLINE Points<Lanes> repeat(size_t i) const {
-    return {broadcast<Lanes>(re[i]), broadcast<Lanes>(im[i])};
-  }
+  KIT_INLINE Point operator[](size_t i) const { return {re[i], im[i]}; }
 
   template <size_t Lanes>
   KIT_INLINE void put(size_t i, Points<Lanes> points) const {
@@ -153,9 +159,9 @@ class Transform {
   // A run spans whole vectors. Returns the next stride.
   KIT_INLINE size_t widePass(size_t stride, Twiddles twiddles) {
     for (size_t run = 0; run < quarter; run += stride) {
-      const Vector w1 = twiddles.repeat<Lanes>(run);
-      const Vector w2 = twiddles.repeat<Lanes>(run + quarter);
-      const Vector w3 = twiddles.repeat<Lanes>(run + 2 * quarter);
+      const Point w1 = twiddles[run];
+      const Point w2 = twiddles[run + quarter];
+      const Point w3 = twiddles[run + 2 * quarter];
       for (size_t i = run; i < run + stride; i += Lanes) {
         const auto [y0, x1, x2, x3] = butterfly(i);
         putFour(i + 3 * run, stride, {y0, x1 * w1, x2 * w2, x3 * w3});

@@ -35,11 +35,6 @@ KIT_INLINE void store(T* target, V value) {
   reinterpret_cast<typename SimdOf<T, kLanesOf<V>>::Unaligned*>(target)->value = value;
 }
 
-template <size_t Lanes, class T>
-KIT_INLINE Simd<T, Lanes> broadcast(T value) {
-  return value - Simd<T, Lanes>{};
-}
-
 template <class V>
 KIT_INLINE V magnitude(V doubles) {
   using Bits = Simd<int64_t, kLanesOf<V>>;
