@@ -188,7 +188,7 @@ const BaseVector<T>* CSpectralFlatnessMP7<T>::process(const BaseVector<T>& power
 template <class T>
 void CSpectralFlatnessMP7<T>::collectValues(const Band& band, const BaseVector<T>& power) {
   const auto bins = power.subVector(band.firstBin, band.binCount);
-  BaseVector<T> target(values, band.firstValue, band.valueCount);
+  auto target = values.subVector(band.firstValue, band.valueCount);
   switch (band.groupSize) {
     case 1: target = bins; break;
     case 2: averageGroups<2>(bins.data, 2, target); break;
