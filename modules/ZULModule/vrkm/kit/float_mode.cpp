@@ -7,7 +7,26 @@
 namespace vrkm::kit {
 namespace {
 
-#if defined(__SSE2__)
+#if defined(__i386__) && defined(__SSE2__)
+
+// The runtime libraries still compute on the x87, so the upper half holds its control word.
+constexpr uint32_t kX87DoublePrecision = 0x027f;
+constexpr uint32_t kDefaultMode = kX87DoublePrecision << 16 | _MM_MASK_MASK;
+constexpr uint32_t kStatusFlags = _MM_EXCEPT_MASK;
+
+uint32_t readMode() {
+  uint16_t control = 0;
+  asm volatile("fnstcw %0" : "=m"(control));
+  return uint32_t{control} << 16 | _mm_getcsr();
+}
+
+void writeMode(uint32_t mode) {
+  const auto control = static_cast<uint16_t>(mode >> 16);
+  asm volatile("fnclex; fldcw %0" : : "m"(control));  // a flag left set would trap as soon as it is unmasked
+  _mm_setcsr(mode & 0xffff);
+}
+
+#elif defined(__x86_64__)
 
 constexpr uint32_t kDefaultMode = _MM_MASK_MASK;
 constexpr uint32_t kStatusFlags = _MM_EXCEPT_MASK;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 
@@ -39,7 +39,7 @@ int32_t call(uintptr_t offset, Callback callback, Arguments... arguments) {
   return callWithStackOffset(offset, uintptr_t(callback), words.data(), words.size());
 }
 
-TEST(Win32Stack, CallbacksTakeAnyAlignmentAndRemoveTheirArguments) {
+TEST(Win32Host, CallbacksTakeAnyAlignmentAndRemoveTheirArguments) {
   // The long overlap brings a tempo update after a tenth of a second.
   const char* config =
       "FEATURE=ase_mp7\nFEATURE=sfm_mp7,ln=1\nFEATURE=beat_module\nWINDOWSIZE=4096\nWINDOWOVERLAPSIZE="
@@ -61,6 +61,22 @@ TEST(Win32Stack, CallbacksTakeAnyAlignmentAndRemoveTheirArguments) {
     EXPECT_EQ(call(offset, sigGen.destroy, &instance, nullptr), kSigGenOk);
     EXPECT_EQ(containerOf(document), expected);
   }
+}
+
+uint16_t exchangeX87Control(uint16_t control) {
+  uint16_t before = 0;
+  asm volatile("fnstcw %0; fldcw %1" : "=m"(before) : "m"(control));
+  return before;
+}
+
+TEST(Win32Host, AnX87InSinglePrecisionChangesNoNumberAndIsKept) {
+  constexpr uint16_t kSinglePrecision = 0x007f;
+  const Plugin& plugin = loadedPlugin();
+  const uint16_t usual = exchangeX87Control(kSinglePrecision);
+  const std::string container =
+      fingerprint({}, "FEATURE=beat_module,loBpm=123456789\nWINDOWSIZE=8\nFFTLENGTH=8", {1}, plugin);
+  EXPECT_EQ(exchangeX87Control(usual), kSinglePrecision);
+  EXPECT_THAT(container, testing::HasSubstr("loBpm=123456789 "));
 }
 
 }  // namespace
