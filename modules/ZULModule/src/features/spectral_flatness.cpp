@@ -64,7 +64,9 @@ float arithmeticMean(const BaseVector<float>& values) {
   return toFloat(wide(vrkm::sumValues(values)) / values.size);
 }
 
-float geometricMean(float meanLogarithm) { return toFloat(math::exp(wide(meanLogarithm))); }
+float geometricMean(const BaseVector<float>& logarithms) {
+  return toFloat(math::exp(wide(arithmeticMean(logarithms))));
+}
 
 float flatnessOf(float arithmetic, float geometric) {
   const bool isUneven = geometric < arithmetic && arithmetic >= std::numeric_limits<float>::min();
@@ -177,11 +179,9 @@ template <class T>
 const BaseVector<T>* CSpectralFlatnessMP7<T>::process(const BaseVector<T>& power) {
   for (const Band& band : bands) collectValues(band, power);
   takeLogarithms(values, logarithms);
-  for (Band& band : bands) {
-    band.mean = arithmeticMean({values, band.firstValue, band.valueCount});
-    band.meanLogarithm = arithmeticMean({logarithms, band.firstValue, band.valueCount});
-  }
-  for (const Band& band : bands) output[band.index] = flatnessOf(band.mean, geometricMean(band.meanLogarithm));
+  for (const Band& band : bands)
+    output[band.index] = flatnessOf(arithmeticMean({values, band.firstValue, band.valueCount}),
+                                    geometricMean({logarithms, band.firstValue, band.valueCount}));
   return &output;
 }
 

@@ -26,7 +26,6 @@ class CSpectralFlatnessMP7 : public CBaseModule<T> {
     uint32_t index;
     uint32_t firstBin, binCount, groupSize;
     uint32_t firstValue, valueCount;  // its part of `values` and `logarithms`
-    float mean = 0, meanLogarithm = 0;
   };
 
   void readLowerFrequency(const ModuleContext& context, const ParameterText& text);

@@ -10,14 +10,18 @@ void sortDescending(std::span<float> values, std::span<uint32_t> companion) {
   struct Entry {
     float value;
     uint32_t companion;
+    size_t position;
   };
   std::vector<Entry> entries(companion.size());
-  for (size_t i = 0; i < entries.size(); ++i) entries[i] = {values[i], companion[i]};
+  for (size_t i = 0; i < entries.size(); ++i) entries[i] = {values[i], companion[i], i};
 
+  const auto comesFirst = [](Entry a, Entry b) {
+    return a.value == b.value ? a.position < b.position : a.value > b.value;
+  };
   const auto isNan = [](Entry entry) { return std::isnan(entry.value); };
   for (auto run = entries.begin(); run != entries.end();) {
     const auto runEnd = std::find_if(run, entries.end(), isNan);
-    std::stable_sort(run, runEnd, [](Entry a, Entry b) { return a.value > b.value; });
+    std::sort(run, runEnd, comesFirst);
     run = std::find_if_not(runEnd, entries.end(), isNan);
   }
 
