@@ -122,7 +122,7 @@ class Host {
       case kEnd: return starved([&] { instance.end(); });
       case kResult: return fetchResult();
       case kTimes: return askForTimes();
-      case kOrder: return starved([&] { record || plugin.workorder.create(&record, instance.handle); });
+      case kOrder: return createOrder(record);
       case kSet: return setTexts(record);
       case kFree: plugin.workorder.free(std::exchange(record, nullptr)); return;
       default: allocationsLeft = script.number(1);
@@ -176,6 +176,10 @@ class Host {
   void askForTimes() const {
     check(plugin.sigGen3.getDurationMs(instance.handle) >= 0);
     check(plugin.sigGen3.getComputeTimeMs(instance.handle) <= plugin.sigGen3.getTotalTimeMs(instance.handle));
+  }
+
+  void createOrder(WorkorderRecord*& record) {
+    if (!record) starved([&] { plugin.workorder.create(&record, instance.handle); });
   }
 
   void setTexts(WorkorderRecord* record) {

@@ -1,8 +1,6 @@
 // The library's containers, under their short names.
 #pragma once
 
-#include <complex>
-
 #include "heap_matrix.h"
 #include "heap_vector.h"
 

@@ -6,7 +6,8 @@
 
 namespace vrkm {
 
-// A check's text and place. The places are fixed identifiers: they do not move when the code does.
+// A check's text and place. The places are fixed identifiers: they do not move when the code does. Line 0
+// stands for none.
 struct Fault {
   const char* message;
   const char* file;
