@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <stdexcept>
 
 #include "base_module.h"
 
@@ -15,6 +16,8 @@ EngineStatus statusOfCurrentException() noexcept {
   try {
     throw;
   } catch (const std::bad_alloc&) {
+    return EngineStatus::kEngineOutOfMemory;
+  } catch (const std::length_error&) {  // more than the address space holds
     return EngineStatus::kEngineOutOfMemory;
   } catch (const CModuleException&) {
     return EngineStatus::kEngineConfigError;

@@ -65,16 +65,15 @@ int32_t ZULPlugin::prepareDocument() {
   if (!engineHolder) return kSigGenBadArgument;
   if (!document.empty()) return kSigGenOk;
   return guardedCode(kSigGenNoMemory, [&] {
-    const int32_t code = container.empty() ? prepareContainer() : kSigGenOk;
+    // Afresh after a failed attempt too: more audio may have come since.
+    const int32_t code = prepareContainer();
     return code == kSigGenOk ? buildXml() : code;
   });
 }
 
 int32_t ZULPlugin::prepareContainer() {
-  std::vector<uint8_t> copy(engine().serialize());
-  if (engine().copyContainer(copy) != EngineStatus::kEngineOk) return kSigGenNoResult;
-  container = std::move(copy);
-  return kSigGenOk;
+  container.resize(engine().serialize());
+  return engine().copyContainer(container) == EngineStatus::kEngineOk ? kSigGenOk : kSigGenNoResult;
 }
 
 int32_t ZULPlugin::buildXml() {

@@ -47,9 +47,8 @@ class ZULPlugin final : public SigGenInstance {
   uint32_t computeTimeMs = 0;
   uint32_t totalTimeMs = 0;
 
-  // Empty until the first result call, and final from then on.
   std::vector<uint8_t> container;
-  std::string document;
+  std::string document;  // empty until a result call has built it, and final from then on
 };
 
 }  // namespace zul

@@ -104,6 +104,21 @@ TEST(OutOfMemory, AnyOneAllocationMayFail) { sweep(music({1, 44100, 16}, 360000)
 
 TEST(OutOfMemory, MemoryMayRunOutForGoodAtAnyPoint) { sweep(music({1, 22050, 16}, 2000), UINT32_MAX); }
 
+TEST(OutOfMemory, AFailedResultCallDoesNotHideLaterAudio) {
+  const Audio hop = music({}, 1323);
+  for (uint64_t n = 0;; ++n) {
+    const Instance instance({}, nullptr, plugin);
+    uint32_t size = 0;
+    heap.failAfter(n);
+    const Outcome outcome = instance.resultSize(&size);
+    heap.stopFailing();
+    if (outcome == Outcome{}) break;
+    instance.stream(hop);
+    ASSERT_EQ(containerOf(instance.document()), fingerprint(hop, nullptr, {4096}, plugin))
+        << "at allocation " << n;
+  }
+}
+
 TEST(Memory, NothingLeaksFromAFeatureNamedTwiceOrRefused) {
   const size_t bytesBefore = heap.bytesInUse;
   for (const char* config : {"WINDOWSIZE=64\nFFTLENGTH=64\nFEATURE=beat_module\nFEATURE=beat_module",

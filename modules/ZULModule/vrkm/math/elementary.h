@@ -1,7 +1,7 @@
 // Sine, logarithm and their kin, made of nothing but IEEE additions, multiplications and divisions.
 //
 // The C library's versions differ in their last bits from one system to the next, and even between processors
-// under one system. These give the same bits everywhere, within two units in the last place of a double.
+// under one system. These give the same bits everywhere, within a few units in the last place of a double.
 #pragma once
 
 #include <array>
@@ -51,14 +51,14 @@ inline constexpr int kExponentBias = 1023;
   constexpr auto kOne = std::bit_cast<uint64_t>(1.0);
   constexpr auto kSqrtHalf = std::bit_cast<uint64_t>(std::numbers::sqrt2 / 2);
   constexpr uint64_t kMantissaMask = (uint64_t{1} << kMantissaBits) - 1;
-  constexpr double kUnitInLastPlace = 0x1p52;  // an integer laid into its mantissa adds to it
+  constexpr double kIntegerCarrier = 0x1p52;  // an integer laid into its mantissa adds to it
   constexpr std::array kSeries{2.0 / 3,  2.0 / 5,  2.0 / 7,  2.0 / 9,  2.0 / 11,
                                2.0 / 13, 2.0 / 15, 2.0 / 17, 2.0 / 19, 2.0 / 21};
 
   // x = 2^k (1 + f), with 1 + f between the square roots of 1/2 and 2.
   const uint64_t bits = std::bit_cast<uint64_t>(x) + (kOne - kSqrtHalf);
-  const double k = std::bit_cast<double>(std::bit_cast<uint64_t>(kUnitInLastPlace) | bits >> kMantissaBits) -
-                   (kUnitInLastPlace + kExponentBias);
+  const double k = std::bit_cast<double>(std::bit_cast<uint64_t>(kIntegerCarrier) | bits >> kMantissaBits) -
+                   (kIntegerCarrier + kExponentBias);
   const double f = std::bit_cast<double>((bits & kMantissaMask) + kSqrtHalf) - 1;
 
   // log(1 + f) = 2s + 2s^3/3 + 2s^5/5 + ..., and 2s = f - sf.
