@@ -41,12 +41,13 @@ uint64_t groupSizeOf(uint32_t band) {
 
 uint32_t saturated(uint64_t count) { return static_cast<uint32_t>(std::min<uint64_t>(count, UINT32_MAX)); }
 
-// The group size is a power of two. If the compiler knows it, the loop vectorises.
-template <uint32_t KnownSize = 0>
-void averageGroups(const float* bins, uint32_t groupSize, std::span<float> means) {
-  const uint32_t size = KnownSize != 0 ? KnownSize : groupSize;
-  for (size_t k = 0; k < means.size(); ++k)
-    means[k] = vrkm::sumValues({bins + k * size, size}) / static_cast<float>(size);
+float arithmeticMean(const BaseVector<float>& values) {
+  return toFloat(wide(vrkm::sumValues(values)) / values.size);
+}
+
+[[gnu::always_inline]] inline void averageGroups(const BaseVector<float>& bins, uint32_t groupSize,
+                                                 std::span<float> means) {
+  for (size_t k = 0; k < means.size(); ++k) means[k] = arithmeticMean({bins.data + k * groupSize, groupSize});
 }
 
 // For finite values that are not negative. In two loops, since a choice around the logarithm would not
@@ -58,10 +59,6 @@ void takeLogarithms(std::span<const float> values, std::span<float> logarithms) 
     const float logarithm = logarithms[i];
     logarithms[i] = values[i] == 0 ? kLogOfZero : logarithm;
   });
-}
-
-float arithmeticMean(const BaseVector<float>& values) {
-  return toFloat(wide(vrkm::sumValues(values)) / values.size);
 }
 
 float geometricMean(const BaseVector<float>& logarithms) {
@@ -191,8 +188,8 @@ void CSpectralFlatnessMP7<T>::collectValues(const Band& band, const BaseVector<T
   auto target = values.subVector(band.firstValue, band.valueCount);
   switch (band.groupSize) {
     case 1: target = bins; break;
-    case 2: averageGroups<2>(bins.data, 2, target); break;
-    default: averageGroups(bins.data, band.groupSize, target);
+    case 2: averageGroups(bins, 2, target); break;  // with a constant size the loop vectorises
+    default: averageGroups(bins, band.groupSize, target);
   }
 }
 
