@@ -16,6 +16,15 @@ struct SigGenInstance {
 
 namespace zul {
 
+// The engine cannot see the public header, so each has its own list of these numbers.
+static_assert(EngineStatus::kEngineOk == static_cast<EngineStatus>(kEngineOk));
+static_assert(EngineStatus::kEngineError == static_cast<EngineStatus>(kEngineError));
+static_assert(EngineStatus::kEngineConfigError == static_cast<EngineStatus>(kEngineConfigError));
+static_assert(EngineStatus::kEngineInitFailed == static_cast<EngineStatus>(kEngineInitFailed));
+static_assert(EngineStatus::kEngineOutOfMemory == static_cast<EngineStatus>(kEngineOutOfMemory));
+static_assert(EngineStatus::kEngineUnsupportedFormat == static_cast<EngineStatus>(kEngineUnsupportedFormat));
+static_assert(EngineStatus::kEngineUnknownFeature == static_cast<EngineStatus>(kEngineUnknownFeature));
+
 // Fills the host's status record, if it gave one, and returns the code.
 inline int32_t report(SigGenStatus* status, int32_t code, EngineStatus detail = EngineStatus::kEngineOk) {
   if (status) {

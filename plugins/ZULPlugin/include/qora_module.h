@@ -50,9 +50,8 @@ enum {
   kSigGenNoResult = 2,     /* the features could not be collected */
   kSigGenEngineError = 4,  /* audio was refused; the status's detail says why */
   kSigGenCreateFailed = 5, /* the status's detail says why */
-  kSigGenBadArgument =
-      7,               /* a required pointer is NULL, a buffer too small, or the instance's creation failed */
-  kSigGenNoMemory = 10 /* nothing is lost, and the call can be repeated */
+  kSigGenBadArgument = 7,  /* a NULL pointer, too small a buffer, or an instance whose creation failed */
+  kSigGenNoMemory = 10     /* nothing is lost, and the call can be repeated */
 };
 
 /* The detail of kSigGenCreateFailed and kSigGenEngineError. With any other code it is kEngineOk. */
