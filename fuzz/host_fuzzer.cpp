@@ -161,7 +161,7 @@ class Host {
     check(!faulted || outcome != Outcome{});
     faulted = outcome != Outcome{};
     framesLeft -= block.size() / frameBytes;
-    if (!resultAsked) accepted.bytes.insert(accepted.bytes.end(), block.begin(), block.end());
+    if (!documentBuilt) accepted.bytes.insert(accepted.bytes.end(), block.begin(), block.end());
   }
 
   void fetchResult() {
@@ -169,8 +169,7 @@ class Host {
     Outcome outcome;
     starved([&] { outcome = instance.result(buffer.data(), static_cast<uint32_t>(buffer.size())); });
     if (outcome == Outcome{}) test::codesOf(test::containerOf(buffer.data()));
-    comparable = comparable && outcome != Outcome{kSigGenNoMemory};
-    resultAsked = true;
+    documentBuilt = documentBuilt || outcome != Outcome{kSigGenNoMemory};
   }
 
   void askForTimes() const {
@@ -195,22 +194,21 @@ class Host {
     heap.largestBlock = SIZE_MAX / 2;
     const std::string container = test::containerOf(instance.document());
     test::codesOf(container);
-    if (faulted || !comparable) return;
+    if (faulted) return;
     vrkm::kit::selectPath(CodePath::kBaseline);
     check(container == test::fingerprint(accepted, config.c_str(), {accepted.bytes.size()}, plugin));
   }
 
   Script& script;
   std::string config;
-  test::Audio accepted;  // up to the first result call
+  test::Audio accepted;  // until the document was built
   test::Instance instance;
   std::array<WorkorderRecord*, 2> records{};
   size_t frameBytes = 1;
   size_t framesLeft = 1000;
   uint32_t allocationsLeft = UINT32_MAX;
   bool faulted = false;
-  bool resultAsked = false;
-  bool comparable = true;
+  bool documentBuilt = false;
 };
 
 }  // namespace
