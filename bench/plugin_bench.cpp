@@ -109,6 +109,11 @@ void bestOf(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(Runs)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
+// Google Benchmark's macros use __COUNTER__, which Clang 22 reports as an extension.
+#if __clang_major__ >= 22
+#pragma clang diagnostic ignored "-Wc2y-extensions"
+#endif
+
 BENCHMARK_CAPTURE(music, at_44100_Hz, 44100, 1, 4096)->Apply(bestOf<40>);
 BENCHMARK_CAPTURE(music, at_48000_Hz, 48000, 1, 4096)->Apply(bestOf<40>);
 BENCHMARK_CAPTURE(music, in_writes_of_64, 44100, 1, 64)->Apply(bestOf<40>);

@@ -78,8 +78,8 @@ TEST(SpectralFlatness, EachBandComparesTheMeansOfItsBins) {
 TEST(SpectralFlatness, BandsWithoutValuesOrPowerAreFlat) {
   const auto lastValue = [](const char* params, const std::vector<float>& power) {
     Flatness flatness;
-    flatness.configure(kUsualContext, params);
-    return valuesOf(*flatness.process(vectorOf(power))).back();
+    const auto count = static_cast<uint32_t>(flatness.configure(kUsualContext, params));
+    return valuesOf(*flatness.process(vectorOf(power))).at(count - 1);
   };
   EXPECT_EQ(lastValue("lf=0uf=100nb=9", unevenPower()), 1);
   EXPECT_EQ(lastValue("lf=1000nb=400rs=-1ln=1", unevenPower()), 1);  // groups of 2^98 bins

@@ -13,12 +13,12 @@ namespace vrkm {
 template <class T>
 class BaseVector {
  public:
-  constexpr BaseVector() = default;
-  constexpr BaseVector(T* data, uint32_t size) : data(data), size(size) {}
+  BaseVector() = default;
+  BaseVector(T* data, uint32_t size) : data(data), size(size) {}
   BaseVector(const BaseVector& source, uint32_t offset, uint32_t length)
       : data(source.data + offset), size(length) {}
   BaseVector(const BaseVector&) = default;
-  constexpr virtual ~BaseVector() {}  // NOLINT(modernize-use-equals-default): GCC 12 rejects that in constants
+  virtual ~BaseVector() = default;
 
   BaseVector& operator=(const BaseVector& other) {
     if (this == &other) return *this;
@@ -58,8 +58,7 @@ class BaseVector {
 template <class T>
 class WrapVector : public BaseVector<T> {
  public:
-  constexpr WrapVector(T* storage, uint32_t count) : BaseVector<T>(storage, count) {}
-  constexpr ~WrapVector() override {}  // NOLINT(modernize-use-equals-default): as above
+  WrapVector(T* storage, uint32_t count) : BaseVector<T>(storage, count) {}
 };
 
 }  // namespace vrkm

@@ -16,7 +16,7 @@ class CCriticalBand {
   const BaseVector<float>& apply(const BaseVector<float>& power);
 
  private:
-  const WrapVector<const unsigned int>* edges;
+  WrapVector<const unsigned int> edges;
   HeapVector<float> bands;
 };
 
