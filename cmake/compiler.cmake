@@ -14,6 +14,12 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "86|AMD64")
   add_compile_options(-mstackrealign -mincoming-stack-boundary=2)
 endif()
 
+# The kernels rely on loops being vectorised and unrolled, which GCC does fully only at -O3. These flags give
+# RelWithDebInfo and a distribution's -O2 the same speed, and do nothing in an unoptimised build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  add_compile_options(-ftree-vectorize -fvect-cost-model=dynamic -fpeel-loops)
+endif()
+
 # Windows has no C++ runtime of ours to load.
 if(WIN32)
   add_link_options(-static)
@@ -26,4 +32,4 @@ if(ZUL_SANITIZERS)
 endif()
 
 # -Wpsabi is about wide vectors passed between functions, and the kit's are all inlined.
-set(ZUL_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wdouble-promotion -Werror -Wno-psabi)
+set(ZUL_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wdouble-promotion -Wno-psabi $<$<BOOL:${ZUL_WERROR}>:-Werror>)

@@ -10,7 +10,7 @@ as_root() {
 # Installs those of the named Debian packages that are missing. Without apt, it only names them.
 need_packages() {
   if ! command -v apt-get >/dev/null; then
-    echo "This is not Debian or Ubuntu. Have the equivalents of these packages installed: $*" >&2
+    echo "This system has no apt. Have the equivalents of these packages installed: $*" >&2
     return
   fi
   local package missing=()

@@ -1,7 +1,14 @@
 #include "float_mode.h"
 
+#include <cfloat>
+
 #ifdef __SSE2__
 #include <xmmintrin.h>
+#endif
+
+// 16 says the same as 0 of float and double, on a processor that also has half precision.
+#if FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 16
+#error "Excess precision would change the fingerprints: build without -mfpmath=387 or its like."
 #endif
 
 namespace vrkm::kit {
