@@ -16,11 +16,11 @@ template <class Call>
 auto quietly(Call call) {
   const int original = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY);
-  dup2(nowhere, STDERR_FILENO);
+  if (original >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
   const auto result = call();
-  dup2(original, STDERR_FILENO);
-  close(nowhere);
-  close(original);
+  if (original >= 0) dup2(original, STDERR_FILENO);
+  if (nowhere >= 0) close(nowhere);
+  if (original >= 0) close(original);
   return result;
 }
 

@@ -12,9 +12,8 @@ int32_t QORA_CALL sigGenCreate(uint32_t channels, uint32_t sampleRate, uint32_t 
                                const char* config, SigGenInstance** instance, SigGenStatus* status) {
   if (!instance) return kSigGenBadArgument;
   EngineStatus built = EngineStatus::kEngineOk;
-  const EngineStatus raised = guarded([&] {
-    *instance = new ZULPlugin({channels, sampleRate, bitsPerSample}, config, built);
-  });
+  const EngineStatus raised =
+      guarded([&] { *instance = new ZULPlugin({channels, sampleRate, bitsPerSample}, config, built); });
   const EngineStatus detail = raised != EngineStatus::kEngineOk ? raised : built;
   return report(status, detail == EngineStatus::kEngineOk ? kSigGenOk : kSigGenCreateFailed, detail);
 }

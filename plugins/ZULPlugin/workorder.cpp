@@ -18,7 +18,7 @@ void replaceUnlessEmpty(std::string& field, std::string& text) {
   if (!text.empty()) field = std::move(text);
 }
 
-const char* textOf(const WorkorderRecord* record, std::string WorkorderRecord::*field) {
+const char* textOf(const WorkorderRecord* record, std::string WorkorderRecord::* field) {
   return record && !(record->*field).empty() ? (record->*field).c_str() : nullptr;
 }
 

@@ -13,8 +13,9 @@ void* malloc(size_t size) { return exhausted ? NULL : __libc_malloc(size); }
 
 int main(int argc, char** argv) {
   void* library = argc == 2 ? dlopen(argv[1], RTLD_NOW) : NULL;
-  QORAModuleQueryFunction query;
-  if (!library || !(*(void**)& query = dlsym(library, "QORAModuleQueryInterface"))) return 2;
+  QORAModuleQueryFunction query = NULL;
+  if (library) *(void**)&query = dlsym(library, "QORAModuleQueryInterface");
+  if (!query) return 2;
   const SigGenInterface* sigGen = query("siggen");
 
   SigGenInstance* instance = NULL;

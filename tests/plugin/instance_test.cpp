@@ -42,7 +42,7 @@ TEST(Instance, RefusesWhatItCannotAnalyse) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
-    Instance instance(c.format, c.config);
+    const Instance instance(c.format, c.config);
     EXPECT_EQ(instance.created, (Outcome{kSigGenCreateFailed, c.detail}));
     ASSERT_EQ(instance.handle != nullptr, c.handedOut);
     if (!c.handedOut) continue;
@@ -79,7 +79,7 @@ TEST(Instance, WithoutOneTheStatusStaysAndWithOneNineBytesChange) {
 }
 
 TEST(Instance, WritesItsDocument) {
-  Instance instance({1, 22050, 8}, kNoFeatures);
+  const Instance instance({1, 22050, 8}, kNoFeatures);
   instance.stream(music({1, 22050, 8}, 11025));
   EXPECT_EQ(instance.end(), kFinished);
   const std::string computeTime = std::to_string(instance.plugin.sigGen3.getComputeTimeMs(instance.handle));
@@ -103,12 +103,12 @@ TEST(Instance, WritesItsDocument) {
 
 TEST(Instance, TheFirstResultCallFixesTheDocument) {
   const Audio second = secondsOfMusic({}, 1);
-  Instance instance;
+  const Instance instance;
   instance.stream(second);
   EXPECT_EQ(instance.resultSize(nullptr), kBadArgument);
   instance.stream(second);
   instance.end();
-  std::string document = instance.document();
+  const std::string document = instance.document();
   EXPECT_EQ(elementOf(document, "DURATION"), "0");
   EXPECT_EQ(containerOf(document), fingerprint(second));
 
@@ -122,7 +122,7 @@ TEST(Instance, TheFirstResultCallFixesTheDocument) {
 
 TEST(Instance, OnlyTheTotalTimeCountsWaitingAndTheFirstEndRecordsIt) {
   using namespace std::chrono_literals;
-  Instance instance;
+  const Instance instance;
   std::this_thread::sleep_for(50ms);
   instance.end();
   std::this_thread::sleep_for(50ms);
@@ -137,7 +137,7 @@ TEST(Instance, OnlyTheTotalTimeCountsWaitingAndTheFirstEndRecordsIt) {
 
 TEST(Instance, ABrokenFrameIsRefusedButCountsAndTheStreamGoesOn) {
   const Audio second = secondsOfMusic({}, 1);
-  Instance instance;
+  const Instance instance;
   EXPECT_EQ(instance.write(nullptr, 4), kBadArgument);
   EXPECT_EQ(instance.write(second.bytes.data(), 22050 * 4 + 3), kRefused);
   instance.stream(second);
@@ -159,8 +159,8 @@ TEST(Instance, TheDurationPasses32BitsOfFramesAndThenSaturates) {
 
 TEST(Instance, AfterAFaultItRefusesAudioAndKeepsItsRows) {
   // Both modules write to one matrix, so the second's wider row fails the first hop.
-  Instance instance({},
-                    "WINDOWSIZE=64\nFFTLENGTH=64\nFEATURE=sfm_mp7,uf=9000nb=2\nFEATURE=sfm_mp7,uf=9000nb=3");
+  const Instance instance(
+      {}, "WINDOWSIZE=64\nFFTLENGTH=64\nFEATURE=sfm_mp7,uf=9000nb=2\nFEATURE=sfm_mp7,uf=9000nb=3");
   const Audio hop = music({}, 64);
   EXPECT_EQ(instance.write(hop.bytes.data(), hop.bytes.size()), kRefused);
   EXPECT_EQ(instance.write(hop.bytes.data(), 4), kRefused);

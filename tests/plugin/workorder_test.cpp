@@ -54,7 +54,7 @@ TEST(Workorder, AFreedRecordIsDetached) {
 }
 
 TEST(Workorder, RefusesNullPointers) {
-  Instance instance;
+  const Instance instance;
   WorkorderRecord* record = nullptr;
   EXPECT_EQ(orders().create(nullptr, instance.handle), -1);
   EXPECT_EQ(orders().create(&record, nullptr), -1);

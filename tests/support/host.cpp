@@ -91,7 +91,7 @@ std::string Instance::document() const {
 
 std::string fingerprint(const Audio& audio, const char* config, const std::vector<size_t>& framesPerWrite,
                         const Plugin& plugin) {
-  Instance instance(audio.format, config, plugin);
+  const Instance instance(audio.format, config, plugin);
   instance.stream(audio, framesPerWrite);
   instance.end();
   return containerOf(instance.document());

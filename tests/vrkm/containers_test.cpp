@@ -21,11 +21,8 @@ TEST(BaseVector, AViewWritesThroughAlsoWhereItOverlapsItsSource) {
 TEST(BaseVector, ChecksComeBeforeAnyWrite) {
   const auto storage = vectorOf({1, 2, 3, 4});
   BaseVector<float> view = storage.subVector(0, 4);
-  EXPECT_THAT(
-      [&] {
-        view = vectorOf({0, 0, 0, 0, 0});
-      },
-      Raises("unequal vector size", "vrkm/base_vector", 382));
+  EXPECT_THAT([&] { view = vectorOf({0, 0, 0, 0, 0}); },
+              Raises("unequal vector size", "vrkm/base_vector", 382));
   EXPECT_THAT([&] { view *= vectorOf({0, 0, 0}); }, Raises("unequal vector size", "vrkm/base_vector", 345));
   EXPECT_THAT(valuesOf(view), ElementsAre(1, 2, 3, 4));
 

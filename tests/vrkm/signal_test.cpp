@@ -26,11 +26,8 @@ TEST(Kernels, PowerIsRoundedOnce) {
 
 TEST(Kernels, MultiplyVectorsChecksSizes) {
   EXPECT_THAT(valuesOf(multiplyVectors(vectorOf({1, 2}), vectorOf({3, 4}))), ElementsAre(3, 8));
-  EXPECT_THAT(
-      [] {
-        multiplyVectors(vectorOf({1, 2}), vectorOf({3}));
-      },
-      Raises("unequal vector size", "vrkm/vector_ops", 133));
+  EXPECT_THAT([] { multiplyVectors(vectorOf({1, 2}), vectorOf({3})); },
+              Raises("unequal vector size", "vrkm/vector_ops", 133));
 }
 
 TEST(Window, HasItsCoefficients) {

@@ -44,6 +44,7 @@ double readReal(std::string_view text) {
   if (!isDigitAt(text, text.starts_with('.') ? 1 : 0)) return 0;  // from_chars would take "nan" and "inf"
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the view is given its end
   if (error == std::errc::result_out_of_range && isHuge({text.data(), end}))
     value = std::numeric_limits<double>::infinity();
   return negative ? -value : value;

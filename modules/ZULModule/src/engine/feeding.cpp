@@ -23,9 +23,11 @@ EngineStatus CExtractionEngine::feed(std::span<const uint8_t> pcm) {
 // Takes one slice off the front of pcm. Input waits in the resampler until it is enough to complete the hop, so
 // that small writes are resampled together.
 void CExtractionEngine::resample(std::span<const uint8_t>& pcm) {
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): feed has checked
   resampler->commit(format.decode(pcm, resampler->room()));
   while (resampler->available() >= restOfHop().size() || resampler->room().empty())
     cutIntoHops(resampler->read(resampledBuffer));
+  // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 void CExtractionEngine::cutIntoHops(std::span<const float> samples) {

@@ -40,7 +40,7 @@ template <size_t Count>
 }
 
 // ln 2 in two pieces. The first is short enough for its product with an exponent to be exact.
-inline constexpr double kLn2High = 0x1.62e42feep-1;
+inline constexpr double kLn2High = 0x1.62e42feep-1;  // NOLINT(modernize-use-std-numbers)
 inline constexpr double kLn2Low = 0x1.a39ef35793c76p-33;
 
 inline constexpr int kMantissaBits = 52;

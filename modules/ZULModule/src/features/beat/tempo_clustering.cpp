@@ -23,6 +23,7 @@ void CTempoEstimator::clusterHistory(std::span<float> pairs) {
 // Indices into the history, the histogram with the highest maximum first.
 std::vector<uint32_t> CTempoEstimator::historyByMaximum() const {
   std::vector<float> histogramMaxima;
+  histogramMaxima.reserve(histogramHistory.size());
   for (const Buffer& histogram : histogramHistory) histogramMaxima.push_back(kit::maximum(histogram));
   std::vector<uint32_t> historyOrder(histogramMaxima.size());
   std::iota(historyOrder.begin(), historyOrder.end(), 0);
@@ -30,8 +31,8 @@ std::vector<uint32_t> CTempoEstimator::historyByMaximum() const {
   return historyOrder;
 }
 
-// Each histogram that has no cluster yet starts one, and takes in all such that resemble it. A flat histogram
-// does not even resemble itself, so the result is null if all are flat.
+// Each histogram that has no cluster yet starts one, and takes in all such that resemble it. A histogram of
+// zeros does not even resemble itself, so the result is null if there are only such.
 auto CTempoEstimator::leaderOfLargestCluster() -> const Buffer* {
   constexpr float kUnassigned = -1;
   constexpr float kResemblance = 0.75f;
