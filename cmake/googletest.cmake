@@ -11,6 +11,8 @@ if(NOT GOOGLETEST_LINKS AND EXISTS /usr/src/googletest)
   set(INSTALL_GTEST OFF)
   set(gtest_disable_pthreads ${WIN32} CACHE BOOL "")
   add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL)
+  # GCC 12 for arm64 sees an overlap in GoogleTest's own string handling where there is none.
+  target_compile_options(gtest PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 else()
   find_package(GTest QUIET)
 endif()

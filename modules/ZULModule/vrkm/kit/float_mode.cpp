@@ -6,8 +6,9 @@
 #include <xmmintrin.h>
 #endif
 
-// 16 says the same as 0 of float and double, on a processor that also has half precision.
-#if FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 16
+// 16 says the same as 0 of float and double, on a processor that also has half precision. Clang says 0 even
+// where it has no SSE2 and gives doubles to the x87.
+#if (FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 16) || (defined(__x86_64__) && !defined(__SSE2_MATH__))
 #error "Excess precision would change the fingerprints: build without -mfpmath=387 or its like."
 #endif
 
