@@ -6,9 +6,8 @@
 #include <xmmintrin.h>
 #endif
 
-// 16 says the same as 0 of float and double, on a processor that also has half precision. Clang says 0 even
-// where it has no SSE2 and gives doubles to the x87.
-#if (FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 16) || (defined(__x86_64__) && !defined(__SSE2_MATH__))
+// 16 says the same as 0 of float and double, on a processor that also has half precision.
+#if FLT_EVAL_METHOD != 0 && FLT_EVAL_METHOD != 16
 #error "Excess precision would change the fingerprints: build without -mfpmath=387 or its like."
 #endif
 
@@ -34,7 +33,7 @@ void writeMode(uint32_t mode) {
   _mm_setcsr(mode & 0xffff);
 }
 
-#elif defined(__x86_64__)
+#elif defined(__x86_64__) && defined(__SSE2__)
 
 constexpr uint32_t kDefaultMode = _MM_MASK_MASK;
 constexpr uint32_t kStatusFlags = _MM_EXCEPT_MASK;
